@@ -1,0 +1,59 @@
+#include "plugin/Slots.h"
+
+#include <utility>
+
+#include "platform/Platform.h"
+#include "plugin/Copies.h"
+#include "plugin/Settings.h"
+#include "plugin/myArcFunctions.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Numbers.h"
+
+using platform::Kind;
+
+std::u16string SlotFolder(const std::u16string& tmpDir, uint32_t slot) { return tmpDir + DecimalText(slot); }
+
+Slots::Slots(std::u16string tmpDir, uint32_t count, const char16_t* programInput, const char16_t* programOutput)
+    : FTmpDir(std::move(tmpDir)),
+      FTempFolder(FTmpDir),
+      FCount(count),
+      FProgramInput(programInput),
+      FProgramOutput(programOutput) {
+  for (uint32_t slot = 0; slot < count; ++slot) {
+    const std::u16string folder = SlotFolder(FTmpDir, slot);
+    // A folder that survived the clearing may hold a killed host's program, which is yet to write its output.
+    if (platform::Inspect(folder).Is != Kind::Missing) throw Exception("An old slot folder cannot be removed.");
+    platform::MakeFolder(folder);
+  }
+}
+
+int64_t Slots::Fill(uint32_t slot, TStream& source, int32_t count) const {
+  if (!DeleteFiles(slot)) throw Exception("A slot cannot be emptied.");
+  return CopyStreamToFile(source, File(slot, FProgramInput), Settings::BufSize, count);
+}
+
+int64_t Slots::OutputSize(uint32_t slot) const { return FileSize64(File(slot, FProgramOutput)); }
+
+void Slots::Drain(uint32_t slot, TStream& destination, int64_t size) const {
+  if (CopyFileToStream(File(slot, FProgramOutput), destination, Settings::BufSize, size) != size) {
+    throw EReadError("A program's output cannot be read in full.");
+  }
+  DeleteFiles(slot);
+}
+
+std::u16string Slots::File(uint32_t slot, const char16_t* name) const {
+  return SlotFolder(FTmpDir, slot) + u'\\' + name;
+}
+
+// True if both are gone.
+bool Slots::DeleteFiles(uint32_t slot) const {
+  // If the folder has turned into a link, the files behind it are not ours.
+  if (platform::Inspect(SlotFolder(FTmpDir, slot)).Is != Kind::Folder) return false;
+  bool gone = true;
+  for (const char16_t* name : {FProgramOutput, FProgramInput}) {
+    const std::u16string file = File(slot, name);
+    platform::RemoveFile(file);
+    gone = gone && platform::Inspect(file).Is == Kind::Missing;
+  }
+  return gone;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+
+// An operation's temporary folder: locked against other processes and emptied when the object is made, removed with
+// everything in it when the object goes. What cannot be deleted stays. No link or junction is ever followed.
+class TempFolder {
+ public:
+  // `tmpDir` ends in "\", and the folder above it exists. Throws Exception if the folder cannot be made, or if another
+  // operation has it, whose files are then left alone.
+  explicit TempFolder(const std::u16string& tmpDir);
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder();
+
+ private:
+  void Clear() const;
+
+  std::u16string FPath;
+  std::unique_ptr<platform::File> FLock;
+};
