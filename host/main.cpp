@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     const int32_t operation = args[1] == "compress" ? opCompress : opDecompress;
-    const int32_t result = Run(Library(args[0]), operation, args[2].string(), args[3], args[4]);
+    const std::string params = argv[3];  // Bytes in the ANSI code page are what the plug-in expects.
+    const int32_t result = Run(Library(args[0]), operation, params, args[3], args[4]);
     std::cout << result << '\n';
     return result == ResultSuccess ? 0 : 1;
   } catch (const std::exception& error) {
