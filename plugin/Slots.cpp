@@ -34,8 +34,8 @@ int64_t Slots::Fill(uint32_t slot, TStream& source, int32_t count) const {
 
 int64_t Slots::OutputSize(uint32_t slot) const { return FileSize64(File(slot, FProgramOutput)); }
 
-void Slots::Drain(uint32_t slot, TStream& destination, int64_t size) const {
-  if (CopyFileToStream(File(slot, FProgramOutput), destination, Settings::BufSize, size) != size) {
+void Slots::Drain(uint32_t slot, TStream& destination, int64_t count) const {
+  if (CopyFileToStream(File(slot, FProgramOutput), destination, Settings::BufSize, count) != count) {
     throw EReadError("A program's output cannot be read in full.");
   }
   DeleteFiles(slot);

@@ -25,8 +25,8 @@ class Slots {
   // The size of the program's output file, 0 if there is none.
   int64_t OutputSize(uint32_t slot) const;
 
-  // Copies exactly `size` bytes of the program's output, then deletes the slot's two files if it can.
-  void Drain(uint32_t slot, TStream& destination, int64_t size) const;
+  // Copies exactly `count` bytes of the program's output, then deletes the slot's two files if it can.
+  void Drain(uint32_t slot, TStream& destination, int64_t count) const;
 
  private:
   std::u16string File(uint32_t slot, const char16_t* name) const;
