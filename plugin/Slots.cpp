@@ -47,8 +47,8 @@ std::u16string Slots::File(uint32_t slot, const char16_t* name) const {
 
 // True if both are gone.
 bool Slots::DeleteFiles(uint32_t slot) const {
-  // If the folder has turned into a link, the files behind it are not ours.
-  if (platform::Inspect(SlotFolder(FTmpDir, slot)).Is != Kind::Folder) return false;
+  // If either folder has turned into a link, the files behind it are not ours.
+  if (!FTempFolder.IsFolder() || platform::Inspect(SlotFolder(FTmpDir, slot)).Is != Kind::Folder) return false;
   bool gone = true;
   for (const char16_t* name : {FProgramOutput, FProgramInput}) {
     const std::u16string file = File(slot, name);

@@ -14,7 +14,7 @@ constexpr const char16_t* LockName = u"lock";
 TempFolder::TempFolder(const std::u16string& tmpDir) : FPath(tmpDir, 0, tmpDir.size() - 1) {
   if (platform::Inspect(FPath).Is == Kind::Link) TDirectory::Delete(FPath);
   platform::MakeFolder(FPath);
-  if (platform::Inspect(FPath).Is != Kind::Folder) throw Exception("Cannot create the temporary folder.");
+  if (!IsFolder()) throw Exception("Cannot create the temporary folder.");
 
   FLock = platform::File::Open(tmpDir + LockName, platform::FileMode::Lock);
   if (!FLock) {
@@ -34,7 +34,10 @@ TempFolder::~TempFolder() {
   }
 }
 
+bool TempFolder::IsFolder() const { return platform::Inspect(FPath).Is == Kind::Folder; }
+
 void TempFolder::Clear() const {
+  if (!IsFolder()) return;
   for (const std::u16string& name : platform::ListFolder(FPath)) {
     if (platform::LowerCase(name) != LockName) TDirectory::Delete(FPath + u'\\' + name);
   }

@@ -16,6 +16,9 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
   ~TempFolder();
 
+  // False if the path no longer names a folder. Should it have turned into a link, nothing behind it is ours.
+  bool IsFolder() const;
+
  private:
   void Clear() const;
 

@@ -89,6 +89,20 @@ TEST_F(TemporaryFolder, AFileOfItsNameIsInTheWayAndStays) {
 }
 
 #ifndef _WIN32
+// Windows does not let a folder move while the lock in it is open.
+TEST_F(TemporaryFolder, SwappedForALinkInMidOperationItIsLeftAlone) {
+  Save(Precious / "lock", "");
+  Save(Precious / "1" / "inputfile.in", "precious");
+  Host host("aaaabb");
+  host.DoAt(0, [&] {
+    fs::rename(TmpDir, Folder / "moved");
+    LinkToFolder(TmpDir, Precious);
+  });
+  EXPECT_EQ(Compress(host), FailsAfter(""));
+  EXPECT_TRUE(fs::exists(Precious / "lock"));
+  EXPECT_EQ(Load(Precious / "1" / "inputfile.in"), "precious");
+}
+
 TEST_F(TemporaryFolder, NamesThatWindowsCannotHaveAreRemovedAsThemselves) {
   for (const char* name : {"..\\precious", "\xFF", "..\xC0\xAFprecious", "\xE2\x82", "\xED\xB0\xAF"})
     Save(TmpDir / name, "");

@@ -27,7 +27,7 @@ class LinuxFile final : public File {
       : FPath(NativePath(path)), FDescriptor(open(FPath.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666)) {}
 
   ~LinuxFile() override {
-    if (FLocked) unlink(FPath.c_str());
+    if (FLocked && IsStillAtPath()) unlink(FPath.c_str());
     if (IsOpen()) close(FDescriptor);
   }
 
@@ -35,8 +35,7 @@ class LinuxFile final : public File {
 
   bool Lock() {
     // The last holder may have removed the file since we opened it; a lock on that one would keep nobody out.
-    struct stat status {};
-    FLocked = flock(FDescriptor, LOCK_EX | LOCK_NB) == 0 && fstat(FDescriptor, &status) == 0 && status.st_nlink > 0;
+    FLocked = flock(FDescriptor, LOCK_EX | LOCK_NB) == 0 && IsStillAtPath();
     return FLocked;
   }
 
@@ -49,6 +48,13 @@ class LinuxFile final : public File {
   }
 
  private:
+  bool IsStillAtPath() const {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(FDescriptor, &opened) == 0 && lstat(FPath.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+  }
+
   std::string FPath;
   int FDescriptor;
   bool FLocked = false;
