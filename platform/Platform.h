@@ -2,7 +2,7 @@
 // gives the same answers.
 //
 // Paths are Windows paths on both systems: "\" and "/" separate names, and names match in any letter case.
-// A refusal by the system shows in the result; nothing here throws unless memory runs out.
+// A refusal by the system shows in the result, not as an exception. The stand-in needs the C.UTF-8 locale.
 #pragma once
 
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include "plugin/ClsMain.h"
 #include "runtime/Streams.h"
 
-// The host's input and output as a stream. Every read and write is one callback, on the caller's memory.
+// The host's input and output as a stream. Nothing is buffered: each call goes straight to the host.
 class TCLSStream final : public TStream {
  public:
   TCLSStream(HostCallback callback, void* instance) : FInstance(instance), FCallback(callback) {}

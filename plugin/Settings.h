@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// The values of the operation in progress. The entry point owns the one record of the process and passes it down. Only
+// What an operation works out before its first batch. The entry point owns the one record of the process and passes it down. Only
 // the calling thread writes it, and only before the first worker starts.
 struct Settings {
   static constexpr const char16_t* InFileName = u"inputfile.in";     // A slot's unpacked data, in both directions.

@@ -21,7 +21,7 @@ Slots::Slots(std::u16string tmpDir, uint32_t count, const char16_t* programInput
       FProgramOutput(programOutput) {
   for (uint32_t slot = 0; slot < count; ++slot) {
     const std::u16string folder = SlotFolder(FTmpDir, slot);
-    // A folder that survived the clearing may hold a killed host's program, which is yet to write its output.
+    // Windows keeps a folder in which a program works, and a killed host's program may be yet to write its output.
     if (platform::Inspect(folder).Is != Kind::Missing) throw Exception("An old slot folder cannot be removed.");
     platform::MakeFolder(folder);
   }

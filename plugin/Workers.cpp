@@ -9,8 +9,7 @@
 
 namespace {
 
-// The first word names the program, relative to the plug-in's folder. The quotes keep blanks in that folder's name
-// from starting some other program.
+// Unquoted, a blank in the plug-in's folder would cut the path short and might start some other program.
 std::u16string CommandLine(const std::u16string& command) {
   const size_t programEnd = std::min(command.find_first_of(u" \t"), command.size());
   return u'"' + DllDir() + command.substr(0, programEnd) + u'"' + command.substr(programEnd);

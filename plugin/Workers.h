@@ -22,7 +22,7 @@ class WorkerContext {
   void PackBlock();
   void UnpackBlock();
 
-  std::vector<int32_t> BlockSizes;  // When decompressing: the size of each slot's record, 0 for none.
+  std::vector<int32_t> BlockSizes;  // Packed bytes per slot, 0 without a record. Unused by compression.
   std::u16string TmpDir;            // Ends in "\".
   std::atomic<int32_t> NextIndex = 0;
   std::vector<Outcome> Outcomes;

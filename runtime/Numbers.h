@@ -15,7 +15,7 @@ int64_t ParseInteger(std::u16string_view text);
 // A finite decimal number with optional sign, fraction and exponent, and blanks on either side.
 double ParseFloat(std::u16string_view text, char16_t decimalSeparator = DecimalSeparator);
 
-// The nearest integer, halves going to the even one. It must fit 64 bits.
+// Rounds half to even. The result must fit 64 bits.
 int64_t RoundToInteger(long double value);
 
 std::u16string DecimalText(uint32_t value);

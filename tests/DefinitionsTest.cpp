@@ -66,6 +66,7 @@ TEST_F(Definitions, TheFirstLineThatContainsTheNameSelectsTheSection) {
   }
 }
 
+// Of the marks, Windows' own profile reader is known to honour only UTF-16LE; Wine's and the stand-in take all three.
 TEST_F(Definitions, AreDecodedByTheirByteOrderMark) {
   const std::pair<const char*, std::string> cases[] = {{"ANSI", "[\x8A\xE9]\rpackcmd=\x80\r"},
                                                        {"UTF-8", "\xEF\xBB\xBF[Šé]\npackcmd=€"},
