@@ -43,7 +43,10 @@ Fault MakeUnreadable(const fs::path& file) { return Withdraw(file, fs::perms::ow
 
 void LinkToFolder(const fs::path& link, const fs::path& target) { fs::create_directory_symlink(target, link); }
 
-int CountResources() { return CountEntries("/proc/self/fd") + CountEntries("/proc/self/task"); }
+int CountResources() {
+  usleep(200'000);  // A thread stays listed for a moment after it has been joined.
+  return CountEntries("/proc/self/fd") + CountEntries("/proc/self/task");
+}
 
 uint32_t FirstFreeThreadSlot() {
   pthread_key_t slot = 0;
