@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// What an operation works out before its first batch. The entry point owns the one record of the process and passes it down. Only
-// the calling thread writes it, and only before the first worker starts.
+// What an operation works out before its first batch. The entry point owns the one record of the process and passes it
+// down. Only the calling thread writes it, and only before the first worker starts.
 struct Settings {
   static constexpr const char16_t* InFileName = u"inputfile.in";     // A slot's unpacked data, in both directions.
   static constexpr const char16_t* OutFileName = u"outputfile.out";  // A slot's packed data, in both directions.

@@ -8,8 +8,7 @@
 
 #include "plugin/Settings.h"
 
-// A program has succeeded if it was started and exited with 0. Nothing else tells a whole output file from a cut-off
-// one.
+// Success is exit code 0. Nothing else tells a whole output file from a cut-off one.
 enum class Outcome : uint8_t { Failed, Succeeded };
 
 // What the workers of one call share. The calling thread leaves it alone while they run, and each worker writes only
