@@ -10,14 +10,12 @@ namespace {
 
 struct Direction {
   decltype(&GetPackCmd) GetTemplate;
-  const char16_t* ProgramInput;
-  const char16_t* ProgramOutput;
+  ProgramFiles Files;
   const char* UnknownMethod;
 };
 
-constexpr Direction Packing = {GetPackCmd, Settings::InFileName, Settings::OutFileName,
-                               "Unknown compression method. Unable to create archive."};
-constexpr Direction Unpacking = {GetUnpackCmd, Settings::OutFileName, Settings::InFileName,
+constexpr Direction Packing = {GetPackCmd, PackerFiles, "Unknown compression method. Unable to create archive."};
+constexpr Direction Unpacking = {GetUnpackCmd, UnpackerFiles,
                                  "Unknown decompression method. Unable to create archive."};
 
 std::u16string FillPlaceholders(std::u16string command, const std::u16string& compressor, const Direction& direction) {
@@ -25,8 +23,8 @@ std::u16string FillPlaceholders(std::u16string command, const std::u16string& co
   if (const size_t first = Find(command, CompressorPlaceholder, Case::Any); first != std::u16string::npos) {
     command.replace(first, CompressorPlaceholder.size(), compressor);
   }
-  command = ReplaceAll(command, u"<stdin>", direction.ProgramInput);
-  command = ReplaceAll(command, u"<stdout>", direction.ProgramOutput);
+  command = ReplaceAll(command, u"<stdin>", direction.Files.Input);
+  command = ReplaceAll(command, u"<stdout>", direction.Files.Output);
   command = ReplaceAll(command, u"$$arcdatafile$$.tmp", Settings::InFileName);
   command = ReplaceAll(command, u"$$arcpackedfile$$.tmp", Settings::OutFileName);
   command = RemoveAll(command, u"- ");

@@ -25,3 +25,12 @@ struct Settings {
   std::u16string PackCmdLine;
   std::u16string UnpackCmdLine;
 };
+
+// The slot file that an external program reads, and the one that it writes.
+struct ProgramFiles {
+  const char16_t* Input;
+  const char16_t* Output;
+};
+
+constexpr ProgramFiles PackerFiles = {Settings::InFileName, Settings::OutFileName};
+constexpr ProgramFiles UnpackerFiles = {Settings::OutFileName, Settings::InFileName};

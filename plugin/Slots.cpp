@@ -4,7 +4,6 @@
 
 #include "platform/Platform.h"
 #include "plugin/Copies.h"
-#include "plugin/Settings.h"
 #include "plugin/myArcFunctions.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Numbers.h"
@@ -13,12 +12,8 @@ using platform::Kind;
 
 std::u16string SlotFolder(const std::u16string& tmpDir, uint32_t slot) { return tmpDir + DecimalText(slot); }
 
-Slots::Slots(std::u16string tmpDir, uint32_t count, const char16_t* programInput, const char16_t* programOutput)
-    : FTmpDir(std::move(tmpDir)),
-      FTempFolder(FTmpDir),
-      FCount(count),
-      FProgramInput(programInput),
-      FProgramOutput(programOutput) {
+Slots::Slots(std::u16string tmpDir, uint32_t count, ProgramFiles files)
+    : FTmpDir(std::move(tmpDir)), FTempFolder(FTmpDir), FCount(count), FFiles(files) {
   for (uint32_t slot = 0; slot < count; ++slot) {
     const std::u16string folder = SlotFolder(FTmpDir, slot);
     // Windows keeps a folder in which a program works, and a killed host's program may be yet to write its output.
@@ -29,13 +24,13 @@ Slots::Slots(std::u16string tmpDir, uint32_t count, const char16_t* programInput
 
 int64_t Slots::Fill(uint32_t slot, TStream& source, int32_t count) const {
   if (!DeleteFiles(slot)) throw Exception("A slot cannot be emptied.");
-  return CopyStreamToFile(source, File(slot, FProgramInput), Settings::BufSize, count);
+  return CopyStreamToFile(source, File(slot, FFiles.Input), Settings::BufSize, count);
 }
 
-int64_t Slots::OutputSize(uint32_t slot) const { return FileSize64(File(slot, FProgramOutput)); }
+int64_t Slots::OutputSize(uint32_t slot) const { return FileSize64(File(slot, FFiles.Output)); }
 
 void Slots::Drain(uint32_t slot, TStream& destination, int64_t count) const {
-  if (CopyFileToStream(File(slot, FProgramOutput), destination, Settings::BufSize, count) != count) {
+  if (CopyFileToStream(File(slot, FFiles.Output), destination, Settings::BufSize, count) != count) {
     throw EReadError("A program's output cannot be read in full.");
   }
   DeleteFiles(slot);
@@ -50,7 +45,7 @@ bool Slots::DeleteFiles(uint32_t slot) const {
   // If either folder has turned into a link, the files behind it are not ours.
   if (!FTempFolder.IsFolder() || platform::Inspect(SlotFolder(FTmpDir, slot)).Is != Kind::Folder) return false;
   bool gone = true;
-  for (const char16_t* name : {FProgramOutput, FProgramInput}) {
+  for (const char16_t* name : {FFiles.Output, FFiles.Input}) {
     const std::u16string file = File(slot, name);
     platform::RemoveFile(file);
     gone = gone && platform::Inspect(file).Is == Kind::Missing;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "plugin/Settings.h"
 #include "plugin/TempFolder.h"
 #include "runtime/Streams.h"
 
@@ -14,7 +15,7 @@ std::u16string SlotFolder(const std::u16string& tmpDir, uint32_t slot);
 class Slots {
  public:
   // Takes the temporary folder and makes `count` new slot folders in it.
-  Slots(std::u16string tmpDir, uint32_t count, const char16_t* programInput, const char16_t* programOutput);
+  Slots(std::u16string tmpDir, uint32_t count, ProgramFiles files);
 
   uint32_t Count() const { return FCount; }
 
@@ -35,6 +36,5 @@ class Slots {
   std::u16string FTmpDir;
   TempFolder FTempFolder;
   uint32_t FCount;
-  const char16_t* FProgramInput;
-  const char16_t* FProgramOutput;
+  ProgramFiles FFiles;
 };

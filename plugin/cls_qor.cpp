@@ -53,7 +53,7 @@ void Compress(Settings& settings, const std::shared_ptr<WorkerContext>& context,
   settings.BlockSize = ParseBlockSize(settings.SizeParam);
   settings.PackCmdLine = settings.PackCmd;
 
-  const Slots slots(context->TmpDir, SlotCount, Settings::InFileName, Settings::OutFileName);
+  const Slots slots(context->TmpDir, SlotCount, PackerFiles);
   std::vector<int64_t> batch;
   do {
     batch = ReadBlocks(host, slots, settings.BlockSize);
@@ -92,7 +92,7 @@ void Decompress(Settings& settings, const std::shared_ptr<WorkerContext>& contex
   settings.UnpackCmdLine = settings.UnpackCmd;
 
   int32_t nextSize = BlockRecord::ReadSize(host);
-  const Slots slots(context->TmpDir, SlotCount, Settings::OutFileName, Settings::InFileName);
+  const Slots slots(context->TmpDir, SlotCount, UnpackerFiles);
   while (nextSize != BlockRecord::EndMarker) {
     context->BlockSizes = ReadRecords(host, slots, nextSize);
     RunWorkers(context, SlotCount, &WorkerContext::UnpackBlock);
