@@ -72,7 +72,7 @@ Entry Inspect(const std::u16string& path);
 std::vector<std::u16string> ListFolder(const std::u16string& path);
 
 // These three do what they can; Inspect tells what came of it. Between them, the two removals take away any kind of
-// link, and never what it points to.
+// link, and never what it points to. On Windows, a folder that somebody holds open stays.
 void MakeFolder(const std::u16string& path);
 void RemoveEmptyFolder(const std::u16string& path);
 void RemoveFile(const std::u16string& path);

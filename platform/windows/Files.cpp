@@ -56,6 +56,14 @@ void RemoveEvenIfReadOnly(decltype(&DeleteFileW) remove, const std::wstring& pat
   remove(path.c_str());
 }
 
+bool IsHeldOpen(const std::wstring& path) {
+  HANDLE handle = CreateFileW(path.c_str(), DELETE, /*dwShareMode=*/0, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+  CloseHandle(handle);
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<File> File::Open(const std::u16string& path, FileMode mode) {
@@ -100,7 +108,12 @@ std::vector<std::u16string> ListFolder(const std::u16string& path) {
 
 void MakeFolder(const std::u16string& path) { CreateDirectoryW(ToWide(path).c_str(), nullptr); }
 
-void RemoveEmptyFolder(const std::u16string& path) { RemoveEvenIfReadOnly(RemoveDirectoryW, ToWide(path)); }
+// Under a holder that allows it, such as a file manager, the removal would succeed and take effect only when the holder
+// lets go: perhaps in the middle of the next operation.
+void RemoveEmptyFolder(const std::u16string& path) {
+  const std::wstring wide = ToWide(path);
+  if (!IsHeldOpen(wide)) RemoveEvenIfReadOnly(RemoveDirectoryW, wide);
+}
 
 void RemoveFile(const std::u16string& path) { RemoveEvenIfReadOnly(DeleteFileW, ToWide(path)); }
 
