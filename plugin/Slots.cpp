@@ -14,12 +14,7 @@ std::u16string SlotFolder(const std::u16string& tmpDir, uint32_t slot) { return 
 
 Slots::Slots(std::u16string tmpDir, uint32_t count, ProgramFiles files)
     : FTmpDir(std::move(tmpDir)), FTempFolder(FTmpDir), FCount(count), FFiles(files) {
-  for (uint32_t slot = 0; slot < count; ++slot) {
-    const std::u16string folder = SlotFolder(FTmpDir, slot);
-    // Windows keeps a folder in which a program works, and a killed host's program may be yet to write its output.
-    if (platform::Inspect(folder).Is != Kind::Missing) throw Exception("An old slot folder cannot be removed.");
-    platform::MakeFolder(folder);
-  }
+  for (uint32_t slot = 0; slot < count; ++slot) platform::MakeFolder(SlotFolder(FTmpDir, slot));
 }
 
 int64_t Slots::Fill(uint32_t slot, TStream& source, int32_t count) const {

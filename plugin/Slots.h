@@ -14,7 +14,7 @@ std::u16string SlotFolder(const std::u16string& tmpDir, uint32_t slot);
 // of a slot, the program turns it into the other, and the plug-in drains that one. Every failure throws an Exception.
 class Slots {
  public:
-  // Takes the temporary folder and makes `count` new slot folders in it.
+  // Takes the temporary folder and makes `count` slot folders in it. An old one that could not be removed serves again.
   Slots(std::u16string tmpDir, uint32_t count, ProgramFiles files);
 
   uint32_t Count() const { return FCount; }

@@ -9,8 +9,8 @@
 // everything in it when the object goes. What cannot be deleted stays. No link or junction is ever followed.
 class TempFolder {
  public:
-  // `tmpDir` ends in "\", and the folder above it exists. Throws Exception if the folder cannot be made, or if another
-  // operation has it, whose files are then left alone.
+  // `tmpDir` ends in "\", and the folder above it exists. Throws Exception if the folder cannot be made, if another
+  // operation has it, whose files are then left alone, or if a killed host's programs may still write into it.
   explicit TempFolder(const std::u16string& tmpDir);
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -20,7 +20,9 @@ class TempFolder {
   bool IsFolder() const;
 
  private:
+  bool Claim() const;
   void Clear() const;
+  std::u16string PathOf(const std::u16string& name) const;
 
   std::u16string FPath;
   std::unique_ptr<platform::File> FLock;

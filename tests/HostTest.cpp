@@ -103,6 +103,11 @@ TEST_F(HostContract, TheLibraryCanBeLoadedUsedAndUnloadedAgainAndAgain) {
   EXPECT_EQ(FirstFreeThreadSlot(), slot);
 }
 
+// On Windows each program then gets a console of its own, which holds the slot folder for a moment longer than it does.
+TEST_F(HostContract, AHostWithoutAConsoleRunsOneOperationAfterAnother) {
+  EXPECT_TRUE(RunProgram("windowed-host", u"cls-qor" LIBRARY_SUFFIX));
+}
+
 TEST_F(HostContract, ClsHostRunsAnOperationFromFileToFile) {
   const auto clsHost = [&](const std::u16string& arguments) {
     return RunProgram("cls-host", u"cls-qor" LIBRARY_SUFFIX " " + arguments);

@@ -1,6 +1,7 @@
 // Nothing stale is taken for output, nothing is left, and one operation has the folder to itself.
 #include <future>
 
+#include "tests/support/Await.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Probes.h"
 
@@ -28,11 +29,32 @@ TEST_F(TemporaryFolder, LeftoversOfAnEarlierOperationAreNotOutput) {
   EXPECT_FALSE(fs::exists(TmpDir));
 }
 
-TEST_F(TemporaryFolder, AnOldSlotFolderThatCannotBeRemovedFails) {
-  Save(TmpDir / "0" / "in use", "");
-  const Fault fault = MakeUndeletable(TmpDir / "0" / "in use");
-  EXPECT_EQ(Decompress(Host(Size(0))), FailsAfter(""));
+#ifdef _WIN32
+// Linux removes a folder whoever holds it.
+struct HeldSlotFolder : TemporaryFolder, testing::WithParamInterface<Holder> {};
+INSTANTIATE_TEST_SUITE_P(By, HeldSlotFolder, testing::Values(Holder::Shell, Holder::FileManager));
+
+TEST_P(HeldSlotFolder, IsUsedAgainAndRemovedOnceItIsFree) {
+  const std::string stream = Records({"<aaaa>", "<b>", ""});
+  Save(Folder / "cls.ini", "[qor]\nThreads=2");
+  Fault held;
+  Host failing("aaaab");
+  failing.DoAt(0, [&] { held = HoldFolder(TmpDir / "1", GetParam()); });
+  DefineToy("fail=aaaa");
+  EXPECT_EQ(Compress(failing), FailsAfter(""));
+
+  DefineToy();
+  EXPECT_EQ(Compress(Host("aaaab")), Succeeds(stream));
+  EXPECT_EQ(Decompress(Host(stream)), Succeeds("aaaab"));
+  EXPECT_TRUE(RunProgram("cls-host", u"cls-qor.dll compress c1k:t2:toy arc.ini packed"));
+  EXPECT_TRUE(fs::exists(TmpDir / "1"));
+
+  Host last("aaaab");
+  last.DoAt(0, [&] { held.reset(); });
+  EXPECT_EQ(Compress(last), Succeeds(stream));
+  EXPECT_FALSE(fs::exists(TmpDir));
 }
+#endif
 
 TEST_F(TemporaryFolder, AFileThatCannotBeRemovedFailsOnlyIfItsSlotIsUsedAgain) {
   DefineToy("nothing=");
@@ -146,6 +168,41 @@ TEST_F(TemporaryFolder, AHostThatDiedDoesNotBlockTheNext) {
   ASSERT_EQ(Load(TmpDir / "1" / "outputfile.out"), "<xxxx>");
   DefineToy("nothing=");
   EXPECT_EQ(Compress(Host("a")), Succeeds(Records({"<a>", "", ""})));
+  EXPECT_FALSE(fs::exists(TmpDir));
+}
+
+TEST_F(TemporaryFolder, WhatCannotBeRemovedBlocksOnlyAfterAHostDied) {
+  const fs::path inUse = TmpDir / "0" / "in use";
+  Save(inUse, "");
+  Fault fault = MakeUndeletable(inUse);
+  EXPECT_EQ(Decompress(Host(Size(0))), Succeeds(""));
+  fault.reset();
+
+  RunProgram("doomed-host", u"cls-qor" LIBRARY_SUFFIX);
+  fault = MakeUndeletable(Unpacked);
+  for (const int attempt : {1, 2}) EXPECT_EQ(Decompress(Host(Size(0))), FailsAfter("")) << attempt;
+}
+
+TEST_F(TemporaryFolder, ADeadHostsProgramThatWritesLateNeverReplacesOutput) {
+  const auto letWrite = [&](const std::string& slot) {
+    Save(Folder / (slot + " may write"), "");
+    EXPECT_TRUE(Await([&] { return fs::exists(Folder / (slot + " has left")); }));
+  };
+  DefineToy("late=xxxx");
+  RunProgram("doomed-host", u"cls-qor" LIBRARY_SUFFIX);
+  letWrite("0");  // So that a try with one slot has no program in its way.
+
+  const Result right = Succeeds(Records({"<aaaa>", "<b>", ""}));
+  const size_t firstWrite = 3;
+  for (const std::string slots : {"t2", "t2", "t1", "t2"}) {
+    Host host("aaaab", "c4:" + slots + ":toy");
+    if (slots == "t2") host.DoAt(firstWrite, [&] { letWrite("1"); });
+    const Result result = Compress(host);
+    EXPECT_EQ(result, result.Code == 0 ? right : FailsAfter("")) << slots;
+  }
+
+  letWrite("1");
+  EXPECT_EQ(Compress(Host("aaaab")), right);
   EXPECT_FALSE(fs::exists(TmpDir));
 }
 

@@ -55,6 +55,8 @@ uint32_t FirstFreeThreadSlot() {
   return slot;
 }
 
+void LeaveConsole() { setsid(); }
+
 bool StartedInIsolation() {
   for (const std::string stream : {"0", "1", "2"}) {
     if (fs::read_symlink("/proc/self/fd/" + stream) != "/dev/null") return false;

@@ -9,8 +9,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Fault HoldOpen(const fs::path& file, DWORD sharing) {
-  HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
+Fault HoldOpen(const fs::path& file, DWORD sharing, DWORD flags = 0) {
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, flags, nullptr);
   if (handle == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + file.string());
   return {handle, CloseHandle};
 }
@@ -41,6 +41,11 @@ Fault MakeUndeletable(const fs::path& file) { return HoldOpen(file, FILE_SHARE_R
 
 Fault MakeUnreadable(const fs::path& file) { return HoldOpen(file, 0); }
 
+Fault HoldFolder(const fs::path& folder, Holder holder) {
+  const DWORD removal = holder == Holder::FileManager ? FILE_SHARE_DELETE : 0;
+  return HoldOpen(folder, FILE_SHARE_READ | FILE_SHARE_WRITE | removal, FILE_FLAG_BACKUP_SEMANTICS);
+}
+
 // Wine cannot make junctions, but shows a Linux link to a folder as one. It gives no handle on a Linux program.
 void LinkToFolder(const fs::path& link, const fs::path& target) {
   std::wstring commandLine = L"Z:\\usr\\bin\\ln -s" + QuotedUnixPath(target) + QuotedUnixPath(link);
@@ -61,6 +66,8 @@ uint32_t FirstFreeThreadSlot() {
   TlsFree(slot);
   return slot;
 }
+
+void LeaveConsole() { FreeConsole(); }
 
 bool StartedInIsolation() {
   STARTUPINFOW startup{};

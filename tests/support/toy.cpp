@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/Await.h"
 #include "tests/support/Files.h"
 #include "tests/support/Probes.h"
 
@@ -24,18 +25,27 @@ void Echo(const std::vector<std::string>& words) {
 // Waits until the programs of all slots are here, which they never are if they run one after the other.
 bool MeetTheOthers() {
   Save("here", "");
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
   const auto isAbsent = [](const fs::path& slot) { return fs::is_directory(slot) && !fs::exists(slot / "here"); };
-  while (std::any_of(fs::directory_iterator(".."), {}, isAbsent)) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
+  return Await([&] { return std::none_of(fs::directory_iterator(".."), {}, isAbsent); });
+}
+
+// Holds the output back until the test says so. In slot 0 it makes the file "0 waits" in the plug-in's folder, waits
+// for "0 may write", and makes "0 has left" once it no longer holds the slot.
+int WriteLate(const fs::path& output, const std::string& bytes) {
+  const fs::path slot = fs::current_path();
+  const auto signal = [&](const char* words) { return slot.parent_path().parent_path() / slot.filename() += words; };
+  Save(signal(" waits"), "");
+  if (!Await([&] { return fs::exists(signal(" may write")); })) return 1;
+  std::ofstream(output, std::ios::binary) << bytes;  // In vain on Linux, if the slot has been removed under it.
+  fs::current_path(slot.root_path());
+  Save(signal(" has left"), "");
+  return 0;
 }
 
 int Finish(const std::set<std::string>& quirks, const fs::path& output, const std::string& bytes) {
   if (quirks.contains("isolated") && !StartedInIsolation()) return 1;
   if (quirks.contains("meet") && !MeetTheOthers()) return 1;
+  if (quirks.contains("late")) return WriteLate(output, bytes);
   if (quirks.contains("slow")) {
     const fs::path mark = fs::current_path().parent_path().parent_path() / "slow one ended";
     std::this_thread::sleep_for(500ms);
