@@ -68,6 +68,11 @@ TEST_F(Compression, NoSizeZeroStandsInFrontOfData) {
   EXPECT_EQ(Compress(host), Succeeds(Records({"<>", "<aaaa>", "<b>", "<>", ""})));
   DefineToy("nothing=");
   EXPECT_EQ(Compress(host), Succeeds(Records({"<aaaa>", "<b>", "", ""})));
+
+  ASSERT_GE(ProcessorCount, 3U) << "Two empty slots in front of data take three processors.";
+  host.Params = "c4:t3:toy";
+  host.Script = [](size_t request) { return request < 2 ? std::optional(0) : std::nullopt; };
+  EXPECT_EQ(Compress(host), Succeeds(Records({"<aaaa>", "<b>", "", "", ""})));
 }
 
 TEST_F(Compression, OutputThatCannotBeReadInFullFails) {
