@@ -49,11 +49,12 @@ TEST_F(Installation, TheProgramIsLookedForBelowThePluginsFolderOnly) {
                                                 {"missing", false},
                                                 {"text", false},
                                                 {R"("two words\toy" echo a)", false},
+                                                {"{compressor} echo a", false},  // Brings the header's quotes in.
                                                 {(BuildFolder / "toy").string() + " echo a", false},
                                                 {"cp inputfile.in outputfile.out", false},
                                                 {"cmd /c copy inputfile.in outputfile.out", false}};
   for (const auto& [command, starts] : cases) {
-    Save(Folder / "arc.ini", "[toy]\npackcmd=" + command + "\nunpackcmd=" + command);
+    Save(Folder / "arc.ini", "[External compressor:\"toy\"]\npackcmd=" + command + "\nunpackcmd=" + command);
     EXPECT_EQ(Compress(Host("a", "c4:t1:toy")), starts ? Succeeds(Records({"a|", ""})) : FailsAfter("")) << command;
     EXPECT_EQ(Decompress(Host(Records({"a", ""}))), starts ? Succeeds("a|") : FailsAfter("")) << command;
   }

@@ -27,11 +27,11 @@ std::string FindOwnPath() noexcept {
 const std::string OwnPath = FindOwnPath();
 
 // Blanks and tabs separate words, except between double quotes.
-std::vector<std::u16string> SplitWords(std::u16string_view commandLine) {
+std::vector<std::u16string> SplitWords(std::u16string_view text) {
   std::vector<std::u16string> words;
   bool quoted = false;
   bool inWord = false;
-  for (const char16_t c : commandLine) {
+  for (const char16_t c : text) {
     const bool separates = !quoted && (c == u' ' || c == u'\t');
     if (!separates && !inWord) words.emplace_back();
     inWord = !separates;
@@ -76,10 +76,10 @@ std::u16string ModuleFileName() {
 uint32_t CountProcessors() { return std::max(std::thread::hardware_concurrency(), 1U); }
 
 bool RunProcess(const std::u16string& commandLine, const std::u16string& workingFolder) {
-  std::vector<std::string> arguments;
-  for (const std::u16string& word : SplitWords(commandLine)) {
-    arguments.push_back(arguments.empty() ? NativePath(word) : EncodeUtf8(word));
-  }
+  // The program's path ends at the first closing quote, even if no blank follows.
+  const size_t pathEnd = commandLine.find(u'"', 1);
+  std::vector<std::string> arguments = {NativePath(commandLine.substr(1, pathEnd - 1))};
+  for (const std::u16string& word : SplitWords(commandLine.substr(pathEnd + 1))) arguments.push_back(EncodeUtf8(word));
   const pid_t process = Spawn(std::move(arguments), NativePath(workingFolder));
   if (process == -1) return false;
 
