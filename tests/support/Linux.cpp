@@ -55,6 +55,8 @@ uint32_t FirstFreeThreadSlot() {
   return slot;
 }
 
+void Crash() { __builtin_trap(); }
+
 void LeaveConsole() { setsid(); }
 
 bool StartedInIsolation() {

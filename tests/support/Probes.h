@@ -27,6 +27,9 @@ int CountResources();
 // The number of the first thread-local storage slot that is not in use.
 uint32_t FirstFreeThreadSlot();
 
+// Ends this process with an illegal instruction. Unlike a crash that nobody meant, it is not reported.
+[[noreturn]] void Crash();
+
 // From here on this process has no console, like a windowed program.
 void LeaveConsole();
 

@@ -24,6 +24,8 @@ int CountHandles(DWORD withFlags) {
   return count;
 }
 
+LONG WINAPI EndWithoutReport(EXCEPTION_POINTERS* /*exception*/) { return EXCEPTION_EXECUTE_HANDLER; }
+
 // The path of a file as Linux sees it, quoted for a command line.
 std::wstring QuotedUnixPath(const fs::path& path) {
   auto* const address =
@@ -65,6 +67,11 @@ uint32_t FirstFreeThreadSlot() {
   const DWORD slot = TlsAlloc();
   TlsFree(slot);
   return slot;
+}
+
+void Crash() {
+  SetUnhandledExceptionFilter(EndWithoutReport);
+  __builtin_trap();
 }
 
 void LeaveConsole() { FreeConsole(); }

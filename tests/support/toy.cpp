@@ -62,7 +62,7 @@ int Finish(const std::set<std::string>& quirks, const fs::path& output, const st
   if (quirks.contains("readonly")) fs::permissions(output, fs::perms::owner_read);
   if (quirks.contains("litter")) Save("deep/down/litter", "litter");
 
-  if (quirks.contains("crash")) __builtin_trap();
+  if (quirks.contains("crash")) Crash();
   return quirks.contains("fail") ? 1 : 0;
 }
 
