@@ -29,6 +29,7 @@ TempFolder::TempFolder(const std::u16string& tmpDir) : FPath(tmpDir, 0, tmpDir.s
 
 TempFolder::~TempFolder() {
   try {
+    FMark.reset();
     if (IsFolder()) TDirectory::Delete(PathOf(MarkName));
     Clear();
     FLock.reset();
@@ -45,11 +46,12 @@ bool TempFolder::IsFolder() const { return platform::Inspect(FPath).Is == Kind::
 // An operation that returned has seen its programs end, so whatever holds a slot folder after it is harmless: a console
 // that is closing, a file manager. A killed host's programs may be yet to write their output, and Windows keeps the
 // folders in which they work. So after a kill everything must go, and until it has, the mark stays for the next try.
-bool TempFolder::Claim() const {
+bool TempFolder::Claim() {
   const bool hostWasKilled = platform::Inspect(PathOf(MarkName)).Is != Kind::Missing;
   Clear();
   if (hostWasKilled) return platform::ListFolder(FPath).size() == 2;  // The lock and the mark.
-  return platform::File::Open(PathOf(MarkName), platform::FileMode::Create) != nullptr;
+  FMark = platform::File::Open(PathOf(MarkName), platform::FileMode::Create);
+  return FMark != nullptr;
 }
 
 void TempFolder::Clear() const {

@@ -20,10 +20,11 @@ class TempFolder {
   bool IsFolder() const;
 
  private:
-  bool Claim() const;
+  bool Claim();
   void Clear() const;
   std::u16string PathOf(const std::u16string& name) const;
 
   std::u16string FPath;
   std::unique_ptr<platform::File> FLock;
+  std::unique_ptr<platform::File> FMark;  // Kept open, or a scanner might hold it when it has to go.
 };
