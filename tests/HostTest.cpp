@@ -103,7 +103,7 @@ TEST_F(HostContract, TheLibraryCanBeLoadedUsedAndUnloadedAgainAndAgain) {
   EXPECT_EQ(FirstFreeThreadSlot(), slot);
 }
 
-// On Windows each program then gets a console of its own, which holds the slot folder for a moment longer than it does.
+// On Windows each program then gets a console of its own, which holds the slot folder for a moment after its end.
 TEST_F(HostContract, AHostWithoutAConsoleRunsOneOperationAfterAnother) {
   EXPECT_TRUE(RunProgram("windowed-host", u"cls-qor" LIBRARY_SUFFIX));
 }

@@ -108,8 +108,8 @@ std::vector<std::u16string> ListFolder(const std::u16string& path) {
 
 void MakeFolder(const std::u16string& path) { CreateDirectoryW(ToWide(path).c_str(), nullptr); }
 
-// Under a holder that allows it, such as a file manager, the removal would succeed and take effect only when the holder
-// lets go: perhaps in the middle of the next operation.
+// A held folder is left alone. Under a file manager, say, the removal would succeed and take effect only when it lets
+// go: perhaps in the middle of the next operation.
 void RemoveEmptyFolder(const std::u16string& path) {
   const std::wstring wide = ToWide(path);
   if (!IsHeldOpen(wide)) RemoveEvenIfReadOnly(RemoveDirectoryW, wide);

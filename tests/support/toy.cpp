@@ -29,8 +29,8 @@ bool MeetTheOthers() {
   return Await([&] { return std::none_of(fs::directory_iterator(".."), {}, isAbsent); });
 }
 
-// Holds the output back until the test says so. In slot 0 it makes the file "0 waits" in the plug-in's folder, waits
-// for "0 may write", and makes "0 has left" once it no longer holds the slot.
+// Holds the output back until told, by files in the plug-in's folder: the program of slot N makes "N waits",
+// waits for "N may write", and makes "N has left" once it no longer holds the slot.
 int WriteLate(const fs::path& output, const std::string& bytes) {
   const fs::path slot = fs::current_path();
   const auto signal = [&](const char* words) { return slot.parent_path().parent_path() / slot.filename() += words; };

@@ -37,7 +37,7 @@ std::optional<std::string> Run(const Library& plugin, int32_t operation, const s
 int main(int argc, char** argv) {
   LeaveConsole();
   const Library plugin(Arguments(argc, argv).at(0));
-  for (const char* data : {"the first stream", "and a second", "a third one"}) {
+  for (const char* data : {"the first stream", "and then a second one", "a third to end with"}) {
     const auto packed = Run(plugin, opCompress, data);
     if (!packed || Run(plugin, opDecompress, *packed) != data) return EXIT_FAILURE;
   }
